@@ -388,6 +388,18 @@ test('one row a behaviour: a key or a click on the grid, the slider\'s buttons a
     await answer(page, 'OK');
     await clickCell(page, 6).catch(() => {});
     expect('a click after the end', (await cellNames(page))[6], 'A7, mer');
+    // Nor the keyboard, nor a screen reader's focus (which moves the page's focus) or press.
+    const inOldWindow = () => page.evaluate(() => Form1.contains(document.activeElement));
+    const reached = [];
+    for (let tab = 0; tab < 3; tab++) {
+        await page.keyboard.press('Tab');
+        reached.push(await inOldWindow());
+    }
+    await page.evaluate(() => document.querySelectorAll('.cell')[6].focus());
+    reached.push(await inOldWindow());
+    if (devTools)
+        reached.push(Boolean((await axTree(page)).named('button', 'A7, mer')));
+    expect('the old window reached after the end (Tab thrice, focus, accessibility tree)', reached, reached.map(() => false));
     await page.click('#newGame');
     await started(page);
     expect('the board of a new game', (await cellNames(page))[0], 'A1, mer');

@@ -10,7 +10,7 @@ import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { selectorParts } from './selector.mjs';
 
-const keys = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', PageDown: '\uE00F' };
+const keys = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', PageDown: '\uE00F', Tab: '\uE004' };
 const miniBrowser = readdirSync('/usr/lib').filter((d) => d.endsWith('-linux-gnu'))
     .map((d) => `/usr/lib/${d}/webkit2gtk-4.1/MiniBrowser`)[0];
 

@@ -117,7 +117,24 @@ check_told() {
     told_matches "the shot" "${BASH_REMATCH[1]}" "${BASH_REMATCH[2]}" "bateau de l'ordinateur touché"
     told_matches "the computer's shot" "${BASH_REMATCH[3]}" "${BASH_REMATCH[4]}" \
         "votre bateau touché par l'ordinateur"
+    progress_fill_is_its_share "after a turn"
     reply=changed
+}
+# The progress bar as the player sees it after a turn: the turn's wasted draws, as a share of the
+# breath the slider set (1.4 a step, in tenths), filled in the scheme's highlight, the rest its face.
+progress_fill_is_its_share() {
+    local value maximum filled width rest wanted _
+    for _ in $(seq 30); do
+        ask controls
+        value=$(field 5) maximum=$(($(field 7) * 14))
+        ask progress
+        read -r filled width rest <<<"$reply"
+        wanted=$((width * value / maximum))
+        [ "$rest" = face ] && [ $((filled - wanted)) -ge -1 ] &&
+            [ $((filled - wanted)) -le 1 ] && return
+        sleep 0.1
+    done
+    fail "the progress bar $1 at $value of $maximum tenths: $filled of $width pixels in the highlight, the rest $rest"
 }
 record_end() {
     ask cells; echo "board	$reply" >>"$scratch/windows.txt"
@@ -289,7 +306,7 @@ expect "jeujou empty" "$(stat -c %s jeujou)" 0
 # Started again on a 150 % screen (144 dpi) under a dark high-contrast scheme, both set in the
 # prefix's registry where Windows keeps them: the board where it is drawn at that scale, every
 # control as designed at it, the blue captions and the frame's at 4.5 : 1 or more, the progress
-# bar in the scheme's colours; then the menu's "&Quitter" ends it with its own farewell.
+# bar in the scheme's colours after a turn; then the menu's "&Quitter" ends it with its own farewell.
 # Windows reads them when a session starts: this one is ended first, its probe with it.
 wineserver -k
 [ -z "${PROBE_PID:-}" ] || wait "$PROBE_PID" 2>/dev/null || true
@@ -310,8 +327,17 @@ for text in 8 9 frame; do
     ask contrast "$text"
     awk "BEGIN { exit !($reply >= 4.5) }" || fail "Label$text on a dark high-contrast scheme: $reply : 1"
 done
-ask progress
-expect "the progress bar on a dark high-contrast scheme" "$reply" scheme
+ask slider && click $reply
+for cell in $(seq 0 99); do # ten ships, then shots until a turn of the computer wastes a draw
+    ask cells
+    before=$(cut -f $((cell + 1)) <<<"$reply")
+    ask cell "$cell" && click $reply
+    [ "$cell" != 10 ] || { answer_box OK; answer_box OK; } # the fleets are placed
+    ask changed "$cell" "$before"
+    ask controls
+    [ "$cell" -lt 10 ] || [ "$(field 5)" = 0 ] || break
+done
+progress_fill_is_its_share "on a dark high-contrast scheme"
 ask focus form # the key goes to the window once it has the keyboard
 xdotool key alt+q
 ask box

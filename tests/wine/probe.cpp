@@ -70,7 +70,7 @@ std::string answer(const std::string& line)
     if (command == "labels")
         return drawnLabels();
     if (command == "progress")
-        return progressGround();
+        return progressFill();
     if (command == "contrast") { // once label N, or the frame, shows its text
         std::string what;
         words >> what;

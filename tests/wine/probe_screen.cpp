@@ -106,8 +106,13 @@ std::string asDesigned()
                 right = std::max(right, static_cast<int>(i % width));
             }
         const design::Font font = c.font.value_or(design::form1::kWindow.font);
-        const HFONT made = torvelle::win32::layoutFont(font.points, font.bold, dpi,
-                                                       torvelle::win32::wide(font.face).c_str());
+        // The font from the design's points and the screen's dots alone, not the game's own
+        // function, which this check judges: 8 points at 144 dpi is 16 pixels high.
+        LOGFONTW points{};
+        points.lfHeight = -static_cast<LONG>(font.points * dpi / 72 + 0.5);
+        points.lfWeight = font.bold ? FW_BOLD : FW_NORMAL;
+        lstrcpynW(points.lfFaceName, torvelle::win32::wide(font.face).c_str(), LF_FACESIZE);
+        const HFONT made = CreateFontIndirectW(&points);
         const HDC dc = GetDC(nullptr);
         const HGDIOBJ before = SelectObject(dc, made);
         SIZE extent{};
@@ -151,15 +156,24 @@ std::string contrastOf(const std::string& what)
         RGB(GetBValue(face), GetGValue(face), GetRValue(face)));
 }
 
-// Whether the progress bar, empty, shows the scheme's button face in its middle.
-std::string progressGround()
+// The progress bar as the player sees it, along its middle line inside its edge: how many
+// pixels from the left are the scheme's highlight, of how many, and whether the rest is its face.
+std::string progressFill()
 {
     RECT r;
     GetWindowRect(FindWindowExW(form(), nullptr, PROGRESS_CLASSW, nullptr), &r);
-    const POINT mid{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-    const DWORD seen = pixelsOf({mid.x, mid.y, mid.x + 1, mid.y + 1})[0];
-    const COLORREF face = GetSysColor(COLOR_BTNFACE);
-    return seen == RGB(GetBValue(face), GetGValue(face), GetRValue(face)) ? "scheme" : "other";
+    const int middle = (r.top + r.bottom) / 2;
+    const std::vector<DWORD> line = pixelsOf({r.left + 1, middle, r.right - 1, middle + 1});
+    const auto seen = [](int colour) {
+        const COLORREF c = GetSysColor(colour);
+        return static_cast<DWORD>(RGB(GetBValue(c), GetGValue(c), GetRValue(c)));
+    };
+    const auto rest =
+        std::find_if(line.begin(), line.end(), [&](DWORD p) { return p != seen(COLOR_HIGHLIGHT); });
+    const bool face =
+        std::all_of(rest, line.end(), [&](DWORD p) { return p == seen(COLOR_BTNFACE); });
+    return std::to_string(rest - line.begin()) + ' ' + std::to_string(line.size()) +
+           (face ? " face" : " other");
 }
 
 } // namespace probe

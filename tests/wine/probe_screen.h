@@ -12,6 +12,6 @@ namespace probe {
 
 std::string asDesigned();
 std::string contrastOf(const std::string& what);
-std::string progressGround();
+std::string progressFill();
 
 } // namespace probe
