@@ -1,4 +1,5 @@
 // determinism_test.cpp: the game's own generator plays the same game for the same clicks.
+#include <algorithm>
 #include <random>
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
 // game_flow_test.cpp: whole games played click by click through the rules.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/texts.h"

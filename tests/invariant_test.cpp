@@ -1,4 +1,5 @@
 // invariant_test.cpp: thousands of random games, checked after every click.
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>

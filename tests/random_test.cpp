@@ -1,4 +1,6 @@
 // random_test.cpp: the game's generator stays in [0, 1) and never changes its sequence.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "core/fixed_random.h"
