@@ -67,7 +67,7 @@ protected:
         window->programEnder = [this] { ++programEnds; };
         window->Form_Load();
         window->activateWindow();
-        QApplication::setActiveWindow(window.get());
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
     }
 
     template <typename T = QWidget> T* child(const QString& name) const
