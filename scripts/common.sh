@@ -11,6 +11,17 @@ TORVELLE_GAME_PACKAGES=(
     qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
     fonts-liberation2 fonts-dejavu-core
 )
+# The release this machine runs, by its code name: a package named otherwise in one release is
+# chosen by it.
+TORVELLE_RELEASE=$(. /etc/os-release && echo "${VERSION_CODENAME:-unknown}")
+# WebKitGTK's WebDriver took its new name in Debian 13; the old one is gone after it.
+TORVELLE_WEBKIT_DRIVER=webkitgtk-webdriver
+[ "$TORVELLE_RELEASE" != bookworm ] || TORVELLE_WEBKIT_DRIVER=webkit2gtk-driver
+# Node.js with npm from Debian, unless the machine has an npm of its own (one that comes with
+# another Node.js package, which Debian's npm would conflict with).
+TORVELLE_NPM=()
+command -v npm >/dev/null || TORVELLE_NPM=(nodejs npm)
+
 # What the tests, the benchmarks, the checks and the package add.
 TORVELLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
@@ -20,6 +31,7 @@ TORVELLE_TEST_PACKAGES=(
     desktop-file-utils appstream dpkg-dev file man-db
     debhelper lintian
     clang-format clang-tidy
+    "${TORVELLE_NPM[@]}"
 )
 # The GNOME and KDE window managers of the real-window tests, without what they only
 # recommend (a whole desktop each).
@@ -33,7 +45,7 @@ TORVELLE_WINDOWS_PACKAGES=(
 
 # What the browser build and its tests add (scripts/web), without recommends: Emscripten and
 # the acorn its optimiser needs, and the browsers the tests drive (WebKitGTK's on Xvfb).
-TORVELLE_WEB_PACKAGES=(emscripten node-acorn chromium firefox-esr webkit2gtk-driver xvfb zip)
+TORVELLE_WEB_PACKAGES=(emscripten node-acorn chromium firefox-esr "$TORVELLE_WEBKIT_DRIVER" xvfb zip)
 
 # What checking the package the Debian way adds (scripts/package --check), without recommends.
 TORVELLE_DEBIAN_PACKAGES=(mmdebstrap sbuild piuparts autopkgtest uidmap debootstrap gzip)
