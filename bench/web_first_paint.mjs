@@ -9,7 +9,7 @@ import { once } from 'node:events';
 import { writeFile, cp, mkdtemp, rm } from 'node:fs/promises';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { chromium } from '../tests/web/node_modules/playwright-core/index.mjs';
+import { launch } from '../tests/web/engines.mjs';
 
 // The site served by a process of its own, as a static host is: fresh for every visit, so that
 // each is a first visit, and counting what it sends.
@@ -32,18 +32,15 @@ const root = await mkdtemp(join(tmpdir(), 'torvelle-bench-'));
 await cp(siteRoot, root, { recursive: true });
 const cells = Array.from({ length: 100 }, (_, i) =>
     `<button aria-label="${i}"><img alt="" src="pictures/2.svg" width="32" height="32"></button>${i % 10 === 9 ? '<br>' : ''}`);
-const browser = await chromium.launch({
-    executablePath: '/usr/bin/chromium',
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking',
-        '--disable-component-update', '--disable-sync'],
-});
+const { browser } = await launch('chromium');
 // Shown at the scale the game's window has on this screen, in the arrangement it takes there.
 const zoom = await (async () => {
     const site = await serveSite(siteRoot);
-    const tab = await browser.newPage({ viewport: { width: Number(width), height: Number(height) } });
+    const context = await browser.newContext({ viewport: { width: Number(width), height: Number(height) } });
+    const tab = await context.newPage();
     await tab.goto(site.url);
     const scale = await tab.evaluate(() => getComputedStyle(document.documentElement).getPropertyValue('--s'));
-    await tab.close();
+    await context.close();
     await site.close();
     return Number(scale);
 })();

@@ -256,7 +256,7 @@ async function fitsEveryScreen() {
             await answer(page, 'OK');
             if (width === 390 && colorScheme === 'light') { // taps are clicks; a double click is one
                 await page.touchscreen.tap(...await centre(page, '.cell >> nth=99'));
-                await page.mouse.dblclick(...await centre(page, '.cell >> nth=98'));
+                await page.mouse.click(...await centre(page, '.cell >> nth=98'), { count: 2 });
                 await page.touchscreen.tap(...await centre(page, '.cell >> nth=0'));
                 expect('said after a tap, a double click and a tap', await page.textContent('#said'),
                     'A1 : votre bateau. Encore 7 bateaux à placer.');
