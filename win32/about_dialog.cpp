@@ -7,6 +7,7 @@
 
 #include "design/dialog_design.h"
 #include "design/ui_texts.h"
+#include "win32/late_bound.h"
 #include "win32/resource_ids.h"
 #include "win32/screen_scale.h"
 #include "win32/wide_text.h"
@@ -26,12 +27,13 @@ std::string versionFromResource()
     wchar_t path[MAX_PATH] = {};
     GetModuleFileNameW(nullptr, path, MAX_PATH);
     DWORD ignored = 0;
-    std::vector<char> data(GetFileVersionInfoSizeW(path, &ignored));
+    std::vector<char> data(late::GetFileVersionInfoSizeW(path, &ignored));
     VS_FIXEDFILEINFO* fixed = nullptr;
     UINT size = 0;
     if (data.empty() ||
-        !GetFileVersionInfoW(path, 0, static_cast<DWORD>(data.size()), data.data()) ||
-        !VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) || !fixed)
+        !late::GetFileVersionInfoW(path, 0, static_cast<DWORD>(data.size()), data.data()) ||
+        !late::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &size) ||
+        !fixed)
         return ui_texts::aboutVersionText(0, 0, 0);
     return ui_texts::aboutVersionText(HIWORD(fixed->dwFileVersionMS),
                                       LOWORD(fixed->dwFileVersionMS),

@@ -10,6 +10,7 @@
 
 #include "win32/com_apartment.h"
 #include "win32/com_ids.h"
+#include "win32/late_bound.h"
 #include "win32/wide_text.h"
 
 namespace torvelle::win32 {
@@ -32,8 +33,8 @@ void Announcer::markLive()
 {
     joinComApartment();
     IAccPropServices* services = nullptr;
-    if (SUCCEEDED(CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                   kIAccPropServices, reinterpret_cast<void**>(&services)))) {
+    if (SUCCEEDED(late::CoCreateInstance(kAccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                         kIAccPropServices, reinterpret_cast<void**>(&services)))) {
         VARIANT live;
         live.vt = VT_I4;
         live.lVal = kPolite;
@@ -41,8 +42,10 @@ void Announcer::markLive()
                               kLiveSettingProperty, live);
         services->Release();
     }
-    // Since Windows 10 1709; Wine 8 and older Windows lack it.
-    if (const HMODULE automation = LoadLibraryW(L"uiautomationcore.dll")) {
+    // Since Windows 10 1709; Wine 8 and older Windows lack it, and Wine 10 has it as a stub that
+    // tells no one: under Wine, the live region's change is what reaches a reader.
+    const bool wine = GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr;
+    if (const HMODULE automation = wine ? nullptr : LoadLibraryW(L"uiautomationcore.dll")) {
         hostProvider_ = reinterpret_cast<HostProvider>(
             reinterpret_cast<void*>(GetProcAddress(automation, "UiaHostProviderFromHwnd")));
         notify_ = reinterpret_cast<Notify>(
@@ -58,11 +61,11 @@ void Announcer::announce(const std::string& text)
     SetWindowTextW(status_, words.c_str());
     IUnknown* provider = nullptr;
     if (notify_ && hostProvider_ && SUCCEEDED(hostProvider_(status_, &provider)) && provider) {
-        const BSTR said = SysAllocString(words.c_str());
-        const BSTR activity = SysAllocString(L"Torvelle.tour");
+        const BSTR said = late::SysAllocString(words.c_str());
+        const BSTR activity = late::SysAllocString(L"Torvelle.tour");
         const HRESULT raised = notify_(provider, kActionCompleted, kAll, said, activity);
-        SysFreeString(said);
-        SysFreeString(activity);
+        late::SysFreeString(said);
+        late::SysFreeString(activity);
         provider->Release();
         if (SUCCEEDED(raised))
             return;

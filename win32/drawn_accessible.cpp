@@ -4,6 +4,7 @@
 #include <string>
 
 #include "win32/com_ids.h"
+#include "win32/late_bound.h"
 #include "win32/wide_text.h"
 
 namespace torvelle::win32 {
@@ -16,7 +17,7 @@ constexpr int kNone = -3;
 
 HRESULT text(std::string_view words, BSTR* out)
 {
-    *out = SysAllocString(wide(words).c_str());
+    *out = late::SysAllocString(wide(words).c_str());
     return *out ? S_OK : E_OUTOFMEMORY;
 }
 
@@ -40,7 +41,7 @@ DrawnAccessible::~DrawnAccessible()
 
 LRESULT DrawnAccessible::result(WPARAM flags)
 {
-    return LresultFromObject(kIAccessible, flags, this);
+    return late::LresultFromObject(kIAccessible, flags, this);
 }
 
 void DrawnAccessible::release()
@@ -55,8 +56,8 @@ void DrawnAccessible::release()
 IAccessible* DrawnAccessible::standard()
 {
     if (!standard_ && drawn_)
-        CreateStdAccessibleObject(drawn_->hwnd(), OBJID_CLIENT, kIAccessible,
-                                  reinterpret_cast<void**>(&standard_));
+        late::CreateStdAccessibleObject(drawn_->hwnd(), OBJID_CLIENT, kIAccessible,
+                                        reinterpret_cast<void**>(&standard_));
     return standard_;
 }
 
@@ -250,7 +251,7 @@ HRESULT DrawnAccessible::accLocation(long* left, long* top, long* width, long* h
 
 HRESULT DrawnAccessible::accNavigate(long direction, VARIANT start, VARIANT* end)
 {
-    VariantInit(end);
+    late::VariantInit(end);
     const int drawn = drawnOf(start);
     if (drawn == kNone)
         return E_INVALIDARG;
@@ -275,7 +276,7 @@ HRESULT DrawnAccessible::accNavigate(long direction, VARIANT start, VARIANT* end
 
 HRESULT DrawnAccessible::accHitTest(long x, long y, VARIANT* child)
 {
-    VariantInit(child);
+    late::VariantInit(child);
     if (!drawn_)
         return CO_E_OBJNOTCONNECTED;
     POINT at{x, y};
@@ -324,7 +325,7 @@ HRESULT DrawnAccessible::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut)
 
 HRESULT DrawnAccessible::get_accSelection(VARIANT* selection)
 {
-    VariantInit(selection);
+    late::VariantInit(selection);
     return DISP_E_MEMBERNOTFOUND;
 }
 
