@@ -136,6 +136,9 @@ std::string answer(const std::string& line)
 
 int main()
 {
+    // Places and pixels at the screen's own scale, as assistive technology reads them: Wine 10,
+    // as Windows, gives a program unaware of the scale every other window's place scaled down.
+    SetProcessDpiAwarenessContext(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
     // The game's windows are on Wine's desktop of that name, once the game has made it; this
     // thread looks there too.
     for (int i = 0; i < 1000; ++i) {
