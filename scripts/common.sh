@@ -36,6 +36,8 @@ TORVELLE_TEST_PACKAGES=(
 # The GNOME and KDE window managers of the real-window tests, without what they only
 # recommend (a whole desktop each).
 TORVELLE_DESKTOP_PACKAGES=(mutter kwin-x11 kwin-wayland kwin-style-breeze)
+# Plasma 6 (Debian 13 on) runs its shortcut daemon apart from KWin.
+[ "$TORVELLE_RELEASE" = bookworm ] || TORVELLE_DESKTOP_PACKAGES+=(kglobalacceld)
 
 # What the Windows build and its tests under Wine add (scripts/windows), without recommends.
 TORVELLE_WINDOWS_PACKAGES=(

@@ -111,6 +111,13 @@ window_manager_named() {
     xprop -id "${check##* }" _NET_WM_NAME | grep -q '='
 }
 
+# Plasma 6 (Debian 13 on) runs KDE's shortcut daemon as a service of its session, no longer one
+# the bus starts on demand; Plasma 5's KWin asks the bus for it.
+kglobalacceld=$(compgen -G '/usr/lib/*/libexec/kglobalacceld' | head -n 1) || true
+kglobalaccel_up() {
+    gdbus call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus \
+        --method org.freedesktop.DBus.NameHasOwner org.kde.kglobalaccel | grep -q true
+}
 kwin_switcher_registered() {
     gdbus call --session --dest org.kde.kglobalaccel --object-path /component/kwin \
         --method org.kde.kglobalaccel.Component.shortcutNames | grep -q "Walk Through Windows'"
@@ -119,7 +126,7 @@ kwin_switcher_registered() {
 # As the desktop's own session names itself.
 case $desktop in
 mutter*) export XDG_CURRENT_DESKTOP=GNOME ;;
-kwin*) export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 KWIN_COMPOSE=Q ;;
+kwin*) export XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=$([ -n "$kglobalacceld" ] && echo 6 || echo 5) KWIN_COMPOSE=Q ;;
 *) unset XDG_CURRENT_DESKTOP ;;
 esac
 
@@ -132,6 +139,11 @@ openbox | xfwm4 | mutter | kwin)
     mutter) manager=(mutter --x11 --replace --sm-disable) ;;
     kwin) manager=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
     esac
+    if [ "$desktop" = kwin ] && [ -n "$kglobalacceld" ]; then
+        "$kglobalacceld" >>"$scratch/desktop.log" 2>&1 &
+        pids+=($!)
+        wait_for "KDE's shortcut daemon" kglobalaccel_up
+    fi
     "${manager[@]}" >>"$scratch/desktop.log" 2>&1 &
     pids+=($!)
     wait_for "the window manager" window_manager_named
