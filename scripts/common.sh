@@ -27,7 +27,7 @@ TORVELLE_TEST_PACKAGES=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xauth x11-utils xdotool dbus-daemon dbus-bin libglib2.0-bin procps openbox xfwm4 weston
     python3-gi gir1.2-glib-2.0
-    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-pyatspi iproute2
+    orca speech-dispatcher espeak-ng speech-dispatcher-espeak-ng python3-pyatspi iproute2 locales
     desktop-file-utils appstream dpkg-dev file man-db
     debhelper lintian
     clang-format clang-tidy
@@ -89,6 +89,13 @@ torvelle_install_for_playing() {
 torvelle_install_missing() {
     torvelle_install -- "${TORVELLE_GAME_PACKAGES[@]}" "${TORVELLE_TEST_PACKAGES[@]}"
     torvelle_install --no-install-recommends -- "${TORVELLE_DESKTOP_PACKAGES[@]}" "$@"
+    # Orca speaks the game's language, French; speech-dispatcher will not start in a locale the
+    # machine lacks (Debian 13's refuses, 12's goes on in English).
+    if ! locale -a | grep -qi '^fr_FR.utf8$'; then
+        local sudo=()
+        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+        "${sudo[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
+    fi
 }
 
 # Builds the game with its tests and benchmarks; later -D options override.

@@ -1,6 +1,8 @@
 // announcer.cpp: the notification shown again, with its new text, for every utterance.
 #include "ui/announcer.h"
 
+#include <QAccessible>
+
 namespace torvelle {
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent)
@@ -18,6 +20,10 @@ void Announcer::announce(const QString& text)
     if (text.isEmpty())
         return;
     text_ = text;
+    // Told as a new name first: a screen reader that keeps what it read (Orca 48) would
+    // otherwise say the last utterance again.
+    QAccessibleEvent renamed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&renamed);
     hide();
     show();
 }

@@ -61,10 +61,10 @@ class Ear:
 
 
 def orca_ready():
-    """Orca, started"""
+    """Orca, started: about to enter its event loop, as Orca 43 (Debian 12) and 48 (13) log it"""
     try:
         with open(LOG, errors="replace") as log:
-            return "Startup complete" in log.read()
+            return re.search(r"ORCA: (Startup complete|Starting Atspi main event loop)", log.read())
     except FileNotFoundError:
         return False
 
@@ -77,14 +77,15 @@ def app():
 
 
 def descendant(root, role, prefix=""):
+    """The first below ROOT of that role (by its number: AT-SPI renamed "push button" "button")."""
     return pyatspi.findDescendant(
-        root, lambda o: o.getRoleName() == role and (o.name or "").startswith(prefix))
+        root, lambda o: o.getRole() == role and (o.name or "").startswith(prefix))
 
 
 def cells():
     """the grid's cells"""
     found = []
-    pyatspi.findAllDescendants(app(), lambda o: o.getRoleName() == "push button" and CELL.match(o.name or "")
+    pyatspi.findAllDescendants(app(), lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and CELL.match(o.name or "")
                                and not found.append(o))
     return len(found) == 100 and {CELL.match(c.name).group(1): c for c in found}
 
@@ -106,14 +107,14 @@ def click(obj, across=0.5):
 
 
 def box():
-    return pyatspi.findDescendant(app(), lambda o: o.getRoleName() in ("alert", "dialog") and (
-        descendant(o, "push button", "OK") or descendant(o, "push button", "Non")))
+    return pyatspi.findDescendant(app(), lambda o: o.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) and (
+        descendant(o, pyatspi.ROLE_PUSH_BUTTON, "OK") or descendant(o, pyatspi.ROLE_PUSH_BUTTON, "Non")))
 
 
 def box_text(alert):
     """Its text: the page's box is described by it, the desktop's holds it in a label."""
     texts = [alert.description]
-    pyatspi.findAllDescendants(alert, lambda o: not alert.description and o.getRoleName() == "label"
+    pyatspi.findAllDescendants(alert, lambda o: not alert.description and o.getRole() == pyatspi.ROLE_LABEL
                                and not texts.append(o.name))
     return [line for text in texts for line in text.split("\n") if line.strip()]
 
@@ -141,11 +142,11 @@ def boxes(ear):
         if CHECK:
             for line in box_text(alert):
                 ear.expect(" ".join(line.split()))
-        no = descendant(alert, "push button", "Non")
+        no = descendant(alert, pyatspi.ROLE_PUSH_BUTTON, "Non")
         if no:
             press(no)
             return False
-        press(descendant(alert, "push button", "OK"), ear)
+        press(descendant(alert, pyatspi.ROLE_PUSH_BUTTON, "OK"), ear)
 
 
 wait_for(orca_ready, 60)
@@ -164,7 +165,7 @@ if not CHECK:  # Orca's flat review, on the keypad: the line under review, then 
         subprocess.run(["xdotool", "key", key])
         time.sleep(3)
 # The hardest breath: a real click at the slider's right end, as only a mouse release counts.
-click(descendant(app(), "slider"), 0.98)
+click(descendant(app(), pyatspi.ROLE_SLIDER), 0.98)
 playing, held = True, 0
 for cell in ["%s%d" % (r, c) for r in "BCDEFGHIJ" for c in range(1, 11)]:
     if not playing:
