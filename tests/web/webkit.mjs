@@ -54,7 +54,7 @@ async function session(screen, { viewport = { width: 1280, height: 800 }, device
             headers: { 'content-type': 'application/json' }, body: body && JSON.stringify(body) });
         const { value } = await response.json();
         if (value?.error)
-            throw new Error(`WebDriver ${path}: ${value.message}`);
+            throw new Error(`WebDriver ${path}: ${value.error}: ${value.message}`);
         return value;
     };
     for (let tries = 0; !(await call('GET', '/status').catch(() => null))?.ready; ++tries)
@@ -102,11 +102,13 @@ function page(handle, context, { call, at, on, fit }) {
     const act = (type, id, actions) => run('/actions', { actions: [{ type, id, actions,
         ...(type === 'pointer' && { parameters: { pointerType: 'mouse' } }) }] });
     const buttons = { left: 0, middle: 1, right: 2 };
-    const click = async (x, y, { button = 'left', clickCount = 1 } = {}) => act('pointer', 'mouse', [
+    const click = async (x, y, { button = 'left', count = 1 } = {}) => act('pointer', 'mouse', [
         { type: 'pointerMove', x: Math.round(x), y: Math.round(y), origin: 'viewport', duration: 0 },
-        ...Array(clickCount).fill([{ type: 'pointerDown', button: buttons[button] },
+        ...Array(count).fill([{ type: 'pointerDown', button: buttons[button] },
             { type: 'pointerUp', button: buttons[button] }]).flat()]);
-    // WebKit gives an element's rectangle in the units of its CSS zoom, not the screen's.
+    // WebKitGTK 2.50 gives an element's rectangle in the units of its CSS zoom, not the screen's;
+    // 2.52 gives the screen's, as the other engines do (its width is then no longer the
+    // element's own, unzoomed).
     const boundingBox = (selector) => evaluate(([css, nth, text]) => {
         const e = [...document.querySelectorAll(css)].filter((f) => text === null || f.textContent === text)[nth];
         if (!e?.checkVisibility())
@@ -115,7 +117,8 @@ function page(handle, context, { call, at, on, fit }) {
         for (let a = e; a; a = a.parentElement)
             zoom *= parseFloat(getComputedStyle(a).zoom) || 1;
         const r = e.getBoundingClientRect();
-        return { x: r.x * zoom, y: r.y * zoom, width: r.width * zoom, height: r.height * zoom };
+        const scale = Math.abs(r.width - e.offsetWidth) < 0.5 ? zoom : 1;
+        return { x: r.x * scale, y: r.y * scale, width: r.width * scale, height: r.height * scale };
     }, selectorParts(selector));
     const waitForFunction = async (fn, arg, { timeout = 30000 } = {}) => {
         for (const end = Date.now() + timeout; ; await sleep(50)) {
@@ -146,7 +149,7 @@ function page(handle, context, { call, at, on, fit }) {
                 await sleep(50);
             return click(...await centre(selector));
         },
-        mouse: { click, dblclick: (x, y) => click(x, y, { clickCount: 2 }) },
+        mouse: { click },
         keyboard: { press: (key) => act('key', 'keyboard', [{ type: 'keyDown', value: keys[key] ?? key },
             { type: 'keyUp', value: keys[key] ?? key }]) },
         screenshot: async ({ path } = {}) => { // of the page as last painted
