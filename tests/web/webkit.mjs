@@ -67,12 +67,21 @@ async function session(screen, { viewport = { width: 1280, height: 800 }, device
         if (handle !== current)
             await call('POST', at('/window'), { handle: (current = handle) });
     };
-    // The window's outer size that gives the page the viewport asked for.
+    // The window's outer size that gives the page the viewport asked for. WebKitGTK 2.52 answers
+    // before the page has its new size: it is waited for, a second at most (the size asked for
+    // may be the one the page has).
+    const inner = () => call('POST', at('/execute/sync'), { script: 'return [innerWidth, innerHeight]', args: [] });
+    const resize = async (width, height) => {
+        const before = JSON.stringify(await inner());
+        await call('POST', at('/window/rect'), { width, height });
+        for (let tries = 0; tries < 20 && JSON.stringify(await inner()) === before; ++tries)
+            await sleep(50);
+        return inner();
+    };
     const fit = async (handle, { width, height }) => {
         await on(handle);
-        await call('POST', at('/window/rect'), { width, height });
-        const [across, down] = await call('POST', at('/execute/sync'), { script: 'return [innerWidth, innerHeight]', args: [] });
-        await call('POST', at('/window/rect'), { width: 2 * width - across, height: 2 * height - down });
+        const [across, down] = await resize(width, height);
+        await resize(2 * width - across, 2 * height - down);
     };
     const context = {
         close: async () => {
