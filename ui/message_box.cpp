@@ -110,8 +110,12 @@ MessageAnswer showMessageBox(QWidget* parent, std::string_view prompt, std::stri
     box.setWindowTitle(displayText(title));
     box.setText(displayText(prompt));
     // Read after the box's text: what is still to be told of the game, such as the shots
-    // that ended it.
-    box.setAccessibleDescription(displayText(said));
+    // that ended it. The screen readers of Qt 6.8's generation (Orca 48) read a box's
+    // description in place of its texts, those before it read both: there, the text leads it.
+    const QString told = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0) && !said.empty()
+                             ? displayText(prompt) + QLatin1Char(' ') + displayText(said)
+                             : displayText(said);
+    box.setAccessibleDescription(told);
     if (buttons == MessageButtons::Ok) {
         box.setStandardButtons(QMessageBox::Ok);
         box.button(QMessageBox::Ok)->setText(displayText(ui_texts::kOk));
