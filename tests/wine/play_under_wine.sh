@@ -338,6 +338,7 @@ for cell in $(seq 0 99); do # ten ships, then shots until a turn of the computer
     [ "$cell" -lt 10 ] || [ "$(field 5)" = 0 ] || break
 done
 progress_fill_is_its_share "on a dark high-contrast scheme"
+ask caption form && click $reply # the window, not the board, takes the key
 ask focus form # the key goes to the window once it has the keyboard
 xdotool key alt+q
 ask box
