@@ -52,6 +52,9 @@ TORVELLE_WEB_PACKAGES=(emscripten node-acorn chromium firefox-esr "$TORVELLE_WEB
 # What checking the package the Debian way adds (scripts/package --check), without recommends.
 TORVELLE_DEBIAN_PACKAGES=(mmdebstrap sbuild piuparts autopkgtest uidmap debootstrap gzip)
 
+# What changes the system runs as root: through sudo for a user.
+TORVELLE_SUDO=()
+[ "$(id -u)" -eq 0 ] || TORVELLE_SUDO=(sudo)
 # A machine installing its own updates holds the package manager's lock: wait for it.
 TORVELLE_APT_LOCK_WAIT=${TORVELLE_APT_LOCK_WAIT:-300}
 TORVELLE_APT_WAIT=(-o "DPkg::Lock::Timeout=$TORVELLE_APT_LOCK_WAIT")
@@ -69,10 +72,8 @@ torvelle_install() {
     done
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    if ! "${sudo[@]}" apt-get "${TORVELLE_APT_WAIT[@]}" update -qq ||
-        ! DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get "${TORVELLE_APT_WAIT[@]}" install \
+    if ! "${TORVELLE_SUDO[@]}" apt-get "${TORVELLE_APT_WAIT[@]}" update -qq ||
+        ! DEBIAN_FRONTEND=noninteractive "${TORVELLE_SUDO[@]}" apt-get "${TORVELLE_APT_WAIT[@]}" install \
             -y -qq "${options[@]}" "${missing[@]}"; then
         echo "Could not install ${missing[*]}: see apt-get's words above (a package manager" \
             "that held its lock was waited for ${TORVELLE_APT_LOCK_WAIT} s)" >&2
@@ -91,11 +92,7 @@ torvelle_install_missing() {
     torvelle_install --no-install-recommends -- "${TORVELLE_DESKTOP_PACKAGES[@]}" "$@"
     # Orca speaks the game's language, French; speech-dispatcher will not start in a locale the
     # machine lacks (Debian 13's refuses, 12's goes on in English).
-    if ! locale -a | grep -qi '^fr_FR.utf8$'; then
-        local sudo=()
-        [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-        "${sudo[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
-    fi
+    locale -a | grep -qi '^fr_FR.utf8$' || "${TORVELLE_SUDO[@]}" localedef -i fr_FR -f UTF-8 fr_FR.UTF-8
 }
 
 # Builds the game with its tests and benchmarks; later -D options override.
