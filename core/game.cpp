@@ -43,6 +43,23 @@ void Game::Slider1_MouseUp()
     opponent_.setBreath(view_.sliderValue());
 }
 
+CarriedOver Game::carriedOver() const
+{
+    return {opponent_.draws(), opponent_.souffle(), opponent_.progressMaximum(),
+            opponent_.progressValue(), bannerVisible_};
+}
+
+void Game::startFrom(const CarriedOver& carried)
+{
+    opponent_.resume(carried.draws, carried.souffle, carried.progressMaximum,
+                     carried.progressValue);
+    if (carried.bannerVisible) {
+        bannerVisible_ = true;
+        view_.showBanner();
+    }
+    resetForNewGame(); // as "Oui" leaves the board, the scores and the banner's text
+}
+
 void Game::verifcoup(int cell)
 {
     if (board_.cellState(cell) == CellState::batordi) {

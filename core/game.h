@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/board.h"
+#include "core/carried_over.h"
 #include "core/draw_source.h"
 #include "core/game_view.h"
 #include "core/live_view.h"
@@ -29,6 +30,11 @@ public:
     void Image1_Click(int cell);
     // A mouse button released over the difficulty slider.
     void Slider1_MouseUp();
+
+    // What the next game would start from, were "Oui" answered now.
+    CarriedOver carriedOver() const;
+    // A fresh game started where another's "Oui" left off, as if it had followed it.
+    void startFrom(const CarriedOver& carried);
 
     const Board& board() const { return board_; }
     const Opponent& opponent() const { return opponent_; }

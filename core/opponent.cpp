@@ -11,7 +11,20 @@ Opponent::Opponent(Board& board, GameView& view, std::unique_ptr<DrawSource> dra
 
 int Opponent::drawCell()
 {
+    ++draws_made_;
     return static_cast<int>(Board::kCellCount * draws_->next());
+}
+
+void Opponent::resume(std::uint64_t draws, int souffle, double progressMaximum,
+                      double progressValue)
+{
+    for (; draws_made_ < draws; ++draws_made_)
+        draws_->next();
+    souffle_ = souffle;
+    progressMaximum_ = progressMaximum;
+    view_.setProgressMaximum(progressMaximum_);
+    progressValue_ = progressValue;
+    view_.setProgressValue(progressValue_);
 }
 
 void Opponent::placeordi()

@@ -1,6 +1,7 @@
 // opponent.h: the computer's side: hiding its fleet, firing at random, and its breath.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "core/board.h"
@@ -27,7 +28,12 @@ public:
     // The breath becomes the slider's value at a mouse release over the slider.
     void setBreath(int sliderValue);
 
+    // Where a game carried over from another program's continues: the generator moved on by
+    // as many draws, the breath and the bar as they were.
+    void resume(std::uint64_t draws, int souffle, double progressMaximum, double progressValue);
+
     int souffle() const { return souffle_; }
+    std::uint64_t draws() const { return draws_made_; }
     double progressMaximum() const { return progressMaximum_; }
     double progressValue() const { return progressValue_; }
 
@@ -42,6 +48,7 @@ private:
     Board& board_;
     GameView& view_;
     std::unique_ptr<DrawSource> draws_;
+    std::uint64_t draws_made_ = 0;
     int souffle_ = 0;
     double progressMaximum_ = kDesignedProgressMaximum;
     double progressValue_ = 0.0;

@@ -50,5 +50,38 @@ TEST(Determinism, SameClicksAndReleasesGiveTheSameFleetAndTheSameShots)
     EXPECT_GT(std::count(firstView.calls.begin(), firstView.calls.end(), "message Rejouer ?"), 10);
 }
 
+// A page brought back keeps only the game in play: it starts from what the last "Oui" carried
+// over, and must play on as the program that played every game before it.
+TEST(Determinism, AGameStartedFromWhatWasCarriedOverPlaysOnAsTheOriginal)
+{
+    testing::RecordingView firstView, laterView;
+    Game first(firstView), later(laterView);
+    std::mt19937 clicks(11);
+    const auto over = [&] {
+        return std::count(firstView.calls.begin(), firstView.calls.end(), "message Rejouer ?");
+    };
+    for (int step = 0; over() < 3; ++step) {
+        if (step % 97 == 0) {
+            firstView.slider = 20 + static_cast<int>(clicks() % 81);
+            first.Slider1_MouseUp();
+        }
+        first.Image1_Click(static_cast<int>(clicks() % 100));
+    }
+    later.startFrom(first.carriedOver());
+    EXPECT_EQ(laterView.bannerShown, firstView.bannerShown);
+    EXPECT_EQ(laterView.progressMaximum, firstView.progressMaximum);
+    EXPECT_EQ(laterView.progressValue, firstView.progressValue);
+    const auto firstFrom = firstView.calls.size(), laterFrom = laterView.calls.size();
+    for (int step = 0; step < 400; ++step) {
+        const int cell = static_cast<int>(clicks() % 100);
+        first.Image1_Click(cell);
+        later.Image1_Click(cell);
+    }
+    EXPECT_EQ(
+        std::vector(firstView.calls.begin() + static_cast<long>(firstFrom), firstView.calls.end()),
+        std::vector(laterView.calls.begin() + static_cast<long>(laterFrom), laterView.calls.end()));
+    EXPECT_GT(over(), 4);
+}
+
 } // namespace
 } // namespace torvelle
