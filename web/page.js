@@ -20,13 +20,11 @@ window.torvellePage = (() => {
     let lastCell = -1;
     const slider = $(Slider1);
     const kept = keptGame(RULES_VERSION, { min: Number(slider.min), max: Number(slider.max) });
-    // While the kept inputs are played again: those not played yet. Nothing is told meanwhile.
-    let replaying = null;
     const RULES_CALLS = { c: 'torvelle_click', s: 'torvelle_slider_up', q: 'torvelle_quit',
         h: 'torvelle_help', p: 'torvelle_payment' };
 
     function call(name, ...args) {
-        return Module.ccall(name, null, args.map(() => 'number'), args, { async: true });
+        return Module.ccall(name, 'number', args.map(() => 'number'), args, { async: true });
     }
 
     // One input of the player's, kept, then played into the rules in its turn.
@@ -47,50 +45,30 @@ window.torvellePage = (() => {
         $('said').textContent = $('said').dataset.failed;
     }
 
-    // The kept game, played again at load. A record that does not replay (an answer where no
-    // box asks) is dropped, and the page starts a new game.
+    // The kept game, played again at load in one call, unseen and untold; the page shows
+    // where it ended (live()). A record that does not replay (an answer where no box asks) is
+    // dropped, and the page starts a new game.
     async function replay() {
-        replaying = kept.inputs.slice();
-        try {
-            while (replaying?.length) {
-                const [kind, value] = replaying.shift();
-                if (kind === 'a')
-                    throw new Error('an answer with no box to answer');
-                await enter(kind, value);
-            }
-            goLive();
-        } catch (error) {
-            failed(error);
+        if (kept.start) {
+            slider.value = kept.start[5];
+            Module._torvelle_start_from(...kept.start.slice(0, 5));
+        }
+        for (const [kind, value] of kept.inputs)
+            Module._torvelle_keep(kind.charCodeAt(0), value ?? 0);
+        if (!await call('torvelle_replay')) {
+            failed(new Error('a kept game that does not play back'));
             kept.clear();
             location.reload();
             await new Promise(() => {}); // nothing more of this page
         }
     }
 
-    function goLive() {
-        replaying = null;
+    function live() {
         $(Form1).removeAttribute('aria-busy');
-    }
-
-    // A box met while replaying takes its kept answer; the box that was open when the page
-    // went away opens again, and the game is live from there.
-    function keptAnswer(buttons) {
-        if (!replaying)
-            return undefined;
-        if (replaying.length === 0) {
-            goLive();
-            return undefined;
-        }
-        const [kind, value] = replaying.shift();
-        if (kind !== 'a' || value >= buttons.length)
-            throw new Error('a kept input where a box asks');
-        return value;
+        performance.mark('torvelle-live'); // for the benchmark of a reload
     }
 
     function ask(title, prompt, said, buttons) {
-        const answer = keptAnswer(buttons);
-        if (answer !== undefined)
-            return Promise.resolve(answer);
         const box = $('box');
         $('box-caption').textContent = title;
         $('box-text').textContent = prompt.replaceAll('\r\n', '\n');
@@ -150,7 +128,7 @@ window.torvellePage = (() => {
     }
 
     function announce(text) {
-        if (text && !replaying)
+        if (text)
             $('said').textContent = text;
     }
 
@@ -284,7 +262,7 @@ window.torvellePage = (() => {
     $(Picture1).focus({ preventScroll: true }); // the grid has the keyboard at start
     const early = window.torvelleEarly;
     document.removeEventListener('click', early.keep, true);
-    if (kept.inputs.length) // the game is being brought back
+    if (kept.start || kept.inputs.length) // the game is being brought back
         $(Form1).setAttribute('aria-busy', 'true');
     calls = calls.then(replay);
     early.cells.forEach((cell) => play('c', cell));
@@ -296,7 +274,8 @@ window.torvellePage = (() => {
 
     return {
         ask, showPicture, setText, showControl: (id) => { $(id).hidden = false; },
-        setProgress, sliderValue: () => Number(slider.value), focusWindow, showAbout: openAbout,
+        setProgress, sliderValue: () => Number(slider.value), setSlider: (value) => { slider.value = value; },
+        newGame: (carried) => kept.startAnew([...carried, Number(slider.value)]), live, focusWindow, showAbout: openAbout,
         announce, endGame, started: () => started(),
     };
 })();

@@ -26,6 +26,12 @@ EM_ASYNC_JS(int, jsAsk, (const char* title, const char* prompt, const char* said
 EM_JS(void, jsFocusWindow, (), { torvellePage.focusWindow(); });
 EM_JS(void, jsShowAbout, (), { torvellePage.showAbout(); });
 EM_JS(void, jsAnnounce, (const char* text), { torvellePage.announce(UTF8ToString(text)); });
+EM_JS(void, jsSetSlider, (int value), { torvellePage.setSlider(value); });
+EM_JS(void, jsNewGame, (double draws, int souffle, double progressMaximum, double progressValue,
+                        int bannerVisible), {
+    torvellePage.newGame([draws, souffle, progressMaximum, progressValue, bannerVisible]);
+});
+EM_JS(void, jsLive, (), { torvellePage.live(); });
 EM_JS(void, jsEndGame, (), { torvellePage.endGame(); });
 // clang-format on
 
@@ -77,6 +83,22 @@ void showAbout()
 void announce(const std::string& text)
 {
     jsAnnounce(text.c_str());
+}
+
+void setSlider(int value)
+{
+    jsSetSlider(value);
+}
+
+void newGame(double draws, int souffle, double progressMaximum, double progressValue,
+             bool bannerVisible)
+{
+    jsNewGame(draws, souffle, progressMaximum, progressValue, bannerVisible ? 1 : 0);
+}
+
+void live()
+{
+    jsLive();
 }
 
 void endGame()

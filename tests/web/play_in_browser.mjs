@@ -125,7 +125,24 @@ async function wholeGameMatchesTheQtReplay() {
                 while (await openBox(page))
                     await answer(page, 'OK');
             }
-            return reloadKeepsTheGame(page, 'in a second game');
+            await reloadKeepsTheGame(page, 'in a second game');
+            // An evening's play: the cells in turn, each box's first button, the slider now
+            // and then; then the game in play comes back as it was.
+            await page.evaluate(async () => {
+                const cells = document.querySelectorAll('.cell');
+                for (let input = 0; input < 3000; ++input) {
+                    if (box.open) {
+                        box.querySelector('button').click();
+                    } else if (input % 500 === 0) {
+                        Slider1.value = 30 + input / 50;
+                        Slider1.dispatchEvent(new PointerEvent('pointerup', { pointerType: 'pen' }));
+                    } else {
+                        cells[input % 97].click();
+                    }
+                    await new Promise((done) => setTimeout(done));
+                }
+            });
+            return reloadKeepsTheGame(page, 'after 3000 more inputs');
         }
         if (cell === 11) // the eleventh click began the game; this is the first shot
             await firstShotIsTold(page);
