@@ -108,33 +108,45 @@ std::string FormHtml::element(const design::Control& c) const
         open += " style=\"text-align:center\"";
     if (const auto extra = attributes.find(c.name); extra != attributes.end())
         open += ' ' + extra->second;
-    if (!c.description.empty())
-        open += " aria-description=\"" + htmlText(c.description) + '"';
+    // What a control is, said after it: a description of its own, as ARIA 1.2 makes one.
+    std::string description;
+    if (!c.description.empty()) {
+        open += " aria-describedby=\"" + id(c.name) + "-role\"";
+        description =
+            "<span hidden id=\"" + id(c.name) + "-role\">" + htmlText(c.description) + "</span>";
+    }
     const std::string name =
         c.accessibleName.empty() ? "" : " aria-label=\"" + htmlText(c.accessibleName) + '"';
-    const std::string focus = c.tabIndex >= 0 ? " tabindex=\"0\"" : "";
-    switch (c.kind) {
-    case design::Kind::PictureBox:
-        return R"(<div class="picture" role="group")" + name + focus + ' ' + open +
-               "><div class=\"inner\">" + controls(c.name) + "</div></div>";
-    case design::Kind::GroupFrame:
-        return R"(<div class="frame" role="group" aria-labelledby=")" + id(c.name) + "-caption\" " +
-               open + R"(><span class="frame-caption" id=")" + id(c.name) + "-caption\">" +
-               htmlText(c.text) + "</span>" + controls(c.name) + "</div>";
-    case design::Kind::Slider: return "<input type=\"range\"" + name + ' ' + open + '>';
-    case design::Kind::ProgressBar: return "<progress" + name + ' ' + open + "></progress>";
-    case design::Kind::PushButton:
-        return "<button type=\"button\" " + open + '>' + htmlText(c.text) + "</button>";
-    case design::Kind::Image: return "<img alt=\"\" " + open + '>';
-    case design::Kind::Label: break;
-    }
-    const auto loaded = texts.find(c.name);
-    const std::string_view text = loaded != texts.end() ? loaded->second : c.text;
-    std::string kind = c.rect.width == 0 ? "label fit" : "label";
-    if (c.transparent)
-        kind += " transparent";
-    return "<div class=\"" + kind + '"' + (c.visible ? "" : " hidden") + ' ' + open + '>' +
-           htmlText(text) + "</div>";
+    // The board takes the keyboard at start, as on the desktop, but is no stop of Tab: a box of
+    // pictures is no widget, and keys on it do nothing.
+    const std::string focus = c.tabIndex < 0                       ? ""
+                              : c.kind == design::Kind::PictureBox ? " tabindex=\"-1\""
+                                                                   : " tabindex=\"0\"";
+    const std::string html = [&]() -> std::string {
+        switch (c.kind) {
+        case design::Kind::PictureBox:
+            return R"(<div class="picture" role="group")" + name + focus + ' ' + open +
+                   "><div class=\"inner\">" + controls(c.name) + "</div></div>";
+        case design::Kind::GroupFrame:
+            return R"(<div class="frame" role="group" aria-labelledby=")" + id(c.name) +
+                   "-caption\" " + open + R"(><span class="frame-caption" id=")" + id(c.name) +
+                   "-caption\">" + htmlText(c.text) + "</span>" + controls(c.name) + "</div>";
+        case design::Kind::Slider: return "<input type=\"range\"" + name + ' ' + open + '>';
+        case design::Kind::ProgressBar: return "<progress" + name + ' ' + open + "></progress>";
+        case design::Kind::PushButton:
+            return "<button type=\"button\" " + open + '>' + htmlText(c.text) + "</button>";
+        case design::Kind::Image: return "<img alt=\"\" " + open + '>';
+        case design::Kind::Label: break;
+        }
+        const auto loaded = texts.find(c.name);
+        const std::string_view text = loaded != texts.end() ? loaded->second : c.text;
+        std::string kind = c.rect.width == 0 ? "label fit" : "label";
+        if (c.transparent)
+            kind += " transparent";
+        return "<div class=\"" + kind + '"' + (c.visible ? "" : " hidden") + ' ' + open + '>' +
+               htmlText(text) + "</div>";
+    }();
+    return html + description;
 }
 
 std::string FormHtml::arrayLabel(const design::ControlArray& array, int index,

@@ -19,6 +19,7 @@ window.torvellePage = (() => {
     let calls = new Promise((resolve) => { started = resolve; });
     let lastCell = -1;
     const slider = $(Slider1);
+    const menuBar = document.querySelector('.menubar');
     const kept = keptGame(RULES_VERSION, { min: Number(slider.min), max: Number(slider.max) });
     const RULES_CALLS = { c: 'torvelle_click', s: 'torvelle_slider_up', q: 'torvelle_quit',
         h: 'torvelle_help', p: 'torvelle_payment' };
@@ -86,6 +87,7 @@ window.torvellePage = (() => {
                 box.onkeydown = null;
                 box.close();
                 outside.forEach((e) => { e.inert = false; });
+                menuBar.removeAttribute('aria-disabled');
                 before?.focus({ preventScroll: true });
                 kept.add(['a', index]);
                 answered(index);
@@ -106,8 +108,16 @@ window.torvellePage = (() => {
                     answer(0);
             };
             box.show();
+            // A text too long for the screen scrolls, and then takes the keyboard too, so that
+            // the keys can scroll it.
+            const text = $('box-text');
+            if (text.scrollHeight > text.clientHeight)
+                text.tabIndex = 0;
+            else
+                text.removeAttribute('tabindex');
             row.firstChild.focus();
             outside.forEach((e) => { e.inert = true; });
+            menuBar.ariaDisabled = 'true'; // no menu while a box holds the page
         });
     }
 
@@ -136,6 +146,7 @@ window.torvellePage = (() => {
     function endGame() {
         kept.clear();
         $(Form1).inert = true;
+        menuBar.ariaDisabled = 'true';
         $(Dialog).close();
         $('ended').hidden = false;
         $('newGame').focus();

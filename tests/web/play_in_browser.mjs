@@ -8,6 +8,7 @@ import { execFileSync } from 'node:child_process';
 import { mkdirSync } from 'node:fs';
 import { after, test } from 'node:test';
 import { launch } from './engines.mjs';
+import { accessibilityFindings } from './judges.mjs';
 import { serveSite } from './site_server.mjs';
 
 const [siteRoot, replay, shots, engine = 'chromium'] = process.argv.slice(2);
@@ -252,6 +253,7 @@ async function fitsEveryScreen() {
             const page = await open({ viewport: { width, height }, colorScheme, hasTouch: !!touch, isMobile: !!touch, deviceScaleFactor: touch || 1.25 });
             const size = `${width}x${height}`;
             const seen = [...await tooSmall(page, { cell, target })];
+            const judged = await accessibilityFindings(page);
             const missed = await page.evaluate(() => [...document.querySelectorAll('.cell')].filter((c) => {
                 const r = c.getBoundingClientRect();
                 return document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2)?.closest('.cell') !== c;
@@ -263,11 +265,14 @@ async function fitsEveryScreen() {
             seen.push(...await tooSmall(page, { cell, target }));
             await page.click('#menuapropos');
             seen.push(...await tooSmall(page, { cell, target }));
+            judged.push(...await accessibilityFindings(page));
             await page.screenshot({ path: `${shots}/${size}-${colorScheme}-about.png` });
             await page.click('#Dialog-OKButton');
             await page.click('#aide');
             await page.click('#menuaide');
             seen.push(...await tooSmall(page, { cell, target }));
+            judged.push(...await accessibilityFindings(page));
+            expect(`the accessibility judges at ${size}, ${colorScheme}, About and a box open`, judged, []);
             await page.screenshot({ path: `${shots}/${size}-${colorScheme}-box.png` });
             expect(`too small or cut off at ${size}, ${colorScheme}`, [...new Set(seen)], []);
             await answer(page, 'OK');
@@ -417,6 +422,8 @@ test('one row a behaviour: a key or a click on the grid, the slider\'s buttons a
     if (devTools)
         reached.push(Boolean((await axTree(page)).named('button', 'A7, mer')));
     expect('the old window reached after the end (Tab thrice, focus, accessibility tree)', reached, reached.map(() => false));
+    if (devTools)
+        expect('the accessibility judges on the ended page', await accessibilityFindings(page), []);
     await page.click('#newGame');
     await started(page);
     expect('the board of a new game', (await cellNames(page))[0], 'A1, mer');
