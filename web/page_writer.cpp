@@ -225,9 +225,22 @@ std::string style()
                       number(boxScale) + ")}" + "@media (prefers-color-scheme:dark){:root{" +
                       schemeCss(design::kDarkScheme) + "}}" + mainForm().style() +
                       aboutForm().style() + seaUnderTheCells();
+    // A finger on a screen that shows the desktop's window (a tablet): its menus and buttons
+    // at a fingertip's size, whatever the window's scale; the window otherwise as designed.
+    const std::string fingertip =
+        "calc(" + std::to_string(design::kTouchTargetPx) + "px / var(--s,1))";
+    const auto atLeastFingertip = [&](int px) {
+        return "max(" + std::to_string(px) + "px," + fingertip + ')';
+    };
+    css += "@media (pointer:coarse){:root{--target:" + fingertip +
+           ";--caption-height:" + atLeastFingertip(kCaptionHeight) +
+           ";--menu-bar-height:" + atLeastFingertip(kMenuBarHeight) +
+           ";--fit-fingertip:" + std::to_string(design::kTouchTargetPx) +
+           ";--fit-bars:" + std::to_string(kCaptionHeight) + ' ' + std::to_string(kMenuBarHeight) +
+           "}}";
     css += whereTooSmall("") + "{:root{--bz:1;--caption-height:" +
            std::to_string(design::form1::kPortrait.captionHeight) +
-           "px;--target:" + std::to_string(design::kTouchTargetPx) + "px}" +
+           "px;--target:" + std::to_string(design::kTouchTargetPx) + "px;--fit-fingertip:0}" +
            aboutForm().arrangementStyle(design::dialog::kPhone) + '}';
     css += whereTooSmall("portrait") + '{' + arrangementCss(design::form1::kPortrait) + '}';
     css += whereTooSmall("landscape") + '{' + arrangementCss(design::form1::kLandscape) + '}';

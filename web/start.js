@@ -15,9 +15,19 @@
             parseFloat(padding.paddingRight);
         const down = innerHeight - parseFloat(padding.paddingTop) -
             parseFloat(padding.paddingBottom);
-        root.style.setProperty('--s', Math.min(
-            across / parseFloat(sizes.getPropertyValue('--fit-width')),
-            down / parseFloat(sizes.getPropertyValue('--fit-height'))));
+        const height = parseFloat(sizes.getPropertyValue('--fit-height'));
+        let scale = Math.min(across / parseFloat(sizes.getPropertyValue('--fit-width')),
+            down / height);
+        // Under a finger, the title and menu bars are at least a fingertip high on the screen,
+        // whatever the scale: the window is shrunk until it fits with them.
+        const fingertip = parseFloat(sizes.getPropertyValue('--fit-fingertip'));
+        if (fingertip) {
+            const bars = sizes.getPropertyValue('--fit-bars').trim().split(/\s+/).map(Number);
+            const shown = (s) => bars.reduce((sum, bar) => sum - s * bar + Math.max(s * bar, fingertip), s * height);
+            for (let step = 0; step < 4; ++step)
+                scale = Math.min(scale, scale * down / shown(scale));
+        }
+        root.style.setProperty('--s', scale);
     }
     fit();
     addEventListener('resize', fit);

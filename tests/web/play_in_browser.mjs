@@ -187,8 +187,8 @@ async function playsOffline() { // Chromium's workers alone are seen under autom
 
 // What a finger and an eye get on the page as it is: every text, every target, every cell, each
 // control within its window; the page neither overflows nor scrolls.
-// Targets under `target` pass where WCAG 2.2 allows it: at least 24 px, or alone within a 24 px circle.
-const tooSmall = (page, { cell, target }) => page.evaluate(([cellSide, side]) => {
+// Targets under `target` (the slider under `slider`) pass where WCAG 2.2 allows it: at least 24 px, or alone within a 24 px circle.
+const tooSmall = (page, { cell, target, slider = target }) => page.evaluate(([cellSide, side, sliderSide]) => {
     const name = (e) => e.id || e.getAttribute('aria-label') || e.className || e.textContent;
     const seen = [...document.querySelectorAll('body *')].filter((e) => e.checkVisibility())
         .map((e) => [e, e.getBoundingClientRect()]);
@@ -199,7 +199,7 @@ const tooSmall = (page, { cell, target }) => page.evaluate(([cellSide, side]) =>
         const px = parseFloat(getComputedStyle(e).fontSize) * (e.currentCSSZoom ?? 1);
         if ([...e.childNodes].some((n) => n.nodeType === 3 && n.textContent.trim()) && px < (e.closest('#box') ? 16 : 14) - 0.01)
             bad.push(`${name(e)}: text ${px.toFixed(1)} px`);
-        const least = e.matches('.cell') ? cellSide : targets.some(([t]) => t === e) && side;
+        const least = e.matches('.cell') ? cellSide : e.matches('input') ? sliderSide : targets.some(([t]) => t === e) && side;
         const [x, y] = [r.x + r.width / 2, r.y + r.height / 2];
         const allowed = least === side && side <= 24 && (Math.min(r.width, r.height) >= 24 ||
             targets.every(([t, q]) => t === e || near(q, x, y) >= 12));
@@ -215,7 +215,7 @@ const tooSmall = (page, { cell, target }) => page.evaluate(([cellSide, side]) =>
         scroll.scrollWidth > innerWidth || scroll.scrollHeight > innerHeight)
         bad.push('the window off the screen');
     return bad;
-}, [cell, target]);
+}, [cell, target, slider]);
 
 // On phones, a tablet and a desktop screen, light and dark: the sizes above, the main window, About
 // and a box; every cell under its own place; the desktop's window where the Qt build has each control.
@@ -247,12 +247,13 @@ async function offTheSea(page) {
 
 async function fitsEveryScreen() {
     mkdirSync(shots, { recursive: true });
-    for (const [width, height, touch, cell, target] of [[390, 844, 3, 34, 44], [844, 390, 3, 30, 44],
-        [768, 1024, 2, 34, 24], [1280, 800, 0, 0, 0]]) {
+    // A tablet has the desktop's window, its menus and buttons at a fingertip's size.
+    for (const [width, height, touch, cell, target, slider] of [[390, 844, 3, 34, 44, 44], [844, 390, 3, 30, 44, 44],
+        [768, 1024, 2, 34, 44, 24], [1024, 768, 2, 34, 44, 24], [1280, 800, 0, 0, 0, 0]]) {
         for (const colorScheme of ['light', 'dark']) {
             const page = await open({ viewport: { width, height }, colorScheme, hasTouch: !!touch, isMobile: !!touch, deviceScaleFactor: touch || 1.25 });
             const size = `${width}x${height}`;
-            const seen = [...await tooSmall(page, { cell, target })];
+            const seen = [...await tooSmall(page, { cell, target, slider })];
             const judged = await accessibilityFindings(page);
             const missed = await page.evaluate(() => [...document.querySelectorAll('.cell')].filter((c) => {
                 const r = c.getBoundingClientRect();
@@ -262,15 +263,15 @@ async function fitsEveryScreen() {
             await page.screenshot({ path: `${shots}/${size}-${colorScheme}.png` });
             expect(`pixels of a fresh board off the sea at ${size}, ${colorScheme}`, await offTheSea(page), 0);
             await page.click('#aide');
-            seen.push(...await tooSmall(page, { cell, target }));
+            seen.push(...await tooSmall(page, { cell, target, slider }));
             await page.click('#menuapropos');
-            seen.push(...await tooSmall(page, { cell, target }));
+            seen.push(...await tooSmall(page, { cell, target, slider }));
             judged.push(...await accessibilityFindings(page));
             await page.screenshot({ path: `${shots}/${size}-${colorScheme}-about.png` });
             await page.click('#Dialog-OKButton');
             await page.click('#aide');
             await page.click('#menuaide');
-            seen.push(...await tooSmall(page, { cell, target }));
+            seen.push(...await tooSmall(page, { cell, target, slider }));
             judged.push(...await accessibilityFindings(page));
             expect(`the accessibility judges at ${size}, ${colorScheme}, About and a box open`, judged, []);
             await page.screenshot({ path: `${shots}/${size}-${colorScheme}-box.png` });
