@@ -83,10 +83,12 @@ window.torvellePage = (() => {
             // box from there and reads it whole (as a modal dialog would not let it).
             const outside = [$('screen'), $(Dialog)];
             const before = document.activeElement;
+            let holding;
             const answer = (index) => {
                 box.onkeydown = null;
                 box.close();
-                outside.forEach((e) => { e.inert = false; });
+                clearTimeout(holding);
+                outside.forEach((e) => { e.inert = false; e.classList.remove('held'); });
                 menuBar.removeAttribute('aria-disabled');
                 before?.focus({ preventScroll: true });
                 kept.add(['a', index]);
@@ -116,7 +118,11 @@ window.torvellePage = (() => {
             else
                 text.removeAttribute('tabindex');
             row.firstChild.focus();
-            outside.forEach((e) => { e.inert = true; });
+            // The rest of the page takes no pointer at once, and leaves a screen reader's reach
+            // a moment later: Orca 48, still on the control the player left as it hears of the
+            // box, would lose its place with it, and then say nothing of the box.
+            outside.forEach((e) => e.classList.add('held'));
+            holding = setTimeout(() => outside.forEach((e) => { e.inert = true; }), 300);
             menuBar.ariaDisabled = 'true'; // no menu while a box holds the page
         });
     }

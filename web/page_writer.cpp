@@ -303,7 +303,10 @@ std::string page(const std::string& pageCss)
            htmlText(ui_texts::kGameEnded) + R"(</p><button type="button" id="newGame">)" +
            htmlText(ui_texts::kNewGame) +
            "</button></div></div>"
-           "<div class=\"unseen\" id=\"said\" role=\"status\" aria-live=\"polite\" data-failed=\"" +
+           // A live region with no role of its own: screen readers of Orca 48's generation drop
+           // a status bar's news when other texts of the page changed just before it, as the
+           // scores do with every shot.
+           "<div class=\"unseen\" id=\"said\" aria-live=\"polite\" data-failed=\"" +
            htmlText(ui_texts::kMoveFailed) +
            "\"></div>"
            "<dialog class=\"window box\" id=\"box\" role=\"alertdialog\" "

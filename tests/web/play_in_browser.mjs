@@ -160,7 +160,8 @@ async function firstShotIsTold(page) {
             .filter((n) => n.role?.value === 'button');
         expect('the grid\'s buttons', cells.length, 100);
         expect('the first cells\' names', cells.slice(0, 2).map((n) => n.name.value), ['A1, votre bateau', 'A2, votre bateau']);
-        said = ax.text(ax.named('status') ?? fail('no live region'));
+        said = ax.text(ax.nodes.find((n) => n.properties?.some((p) => p.name === 'live' && p.value.value === 'polite')) ??
+            fail('no live region'));
     }
     const told = said.match(/^Votre tir en B2 : (touché !|dans l'eau\.) L'ordinateur tire en ([A-J]\d+) : (votre bateau est touché\.|dans l'eau\.) Score : vous \d+, l'ordinateur \d+\.$/)
         ?? fail(`told of the first shot: '${said}'`);
