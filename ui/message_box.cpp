@@ -4,6 +4,9 @@
 #include <algorithm>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QIcon>
 #include <QLabel>
@@ -85,12 +88,28 @@ private:
     }
 };
 
+// A box that follows another at once (the forfeit, then "Rejouer ?") opens only once the
+// window has had the keyboard back for a moment: a screen reader of Orca 48's generation,
+// still without an active window when it hears of the new box, reads its title alone.
+constexpr qint64 kBetweenBoxesMs = 400;
+QElapsedTimer sinceLastBox;
+
+void waitAfterLastBox()
+{
+    if (!QAccessible::isActive())
+        return; // no screen reader: nothing to wait for
+    while (sinceLastBox.isValid() && sinceLastBox.elapsed() < kBetweenBoxesMs)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
+}
+
 // Until answered; then the window that opened the box has the keyboard again, as the
 // owner of a box always has on the desktop the game was born on: not every window
 // manager hands it back by itself, and keys typed then would reach nothing.
 void answer(QMessageBox& box)
 {
+    waitAfterLastBox();
     box.exec();
+    sinceLastBox.start();
     QWidget* opener = box.parentWidget() ? box.parentWidget()->window() : nullptr;
     if (opener && opener->isVisible() && !opener->isMinimized())
         opener->activateWindow();
