@@ -152,7 +152,14 @@ def boxes(ear):
 wait_for(orca_ready, 60)
 wait_for(app, 60)
 grid = wait_for(cells, 60)
+# The player brings the browser's window forward, as one does before playing: a browser that
+# took the screen before its accessibility woke says only then that its window is active, and
+# Orca 48 tells no news from a page whose window it does not know to be the active one.
 ear = Ear()
+if KIND == "web":
+    for step in ["windowminimize", "windowactivate"]:
+        subprocess.run(["xdotool", "search", "--name", "^Le jeux de Torvelle", step], check=True)
+    time.sleep(1)  # as the player waits for the window to come back
 if KIND == "web" and CHECK:  # the grid read cell by cell, as a player moving through it hears it
     grid["A1"].queryComponent().grabFocus()
     ear.expect("A1, mer")
