@@ -128,21 +128,29 @@ async function wholeGameMatchesTheQtReplay() {
             }
             await reloadKeepsTheGame(page, 'in a second game');
             // An evening's play: the cells in turn, each box's first button, the slider now
-            // and then; then the game in play comes back as it was.
-            await page.evaluate(async () => {
-                const cells = document.querySelectorAll('.cell');
-                for (let input = 0; input < 3000; ++input) {
-                    if (box.open) {
-                        box.querySelector('button').click();
-                    } else if (input % 500 === 0) {
-                        Slider1.value = 30 + input / 50;
-                        Slider1.dispatchEvent(new PointerEvent('pointerup', { pointerType: 'pen' }));
-                    } else {
-                        cells[input % 97].click();
+            // and then; then the game in play comes back as it was. In rounds of 500, each
+            // well within a driver's time for one script.
+            for (let from = 0; from < 3000; from += 500) {
+                await page.evaluate(async (first) => {
+                    const cells = document.querySelectorAll('.cell');
+                    const next = () => new Promise((done) => {
+                        const channel = new MessageChannel();
+                        channel.port1.onmessage = done;
+                        channel.port2.postMessage(0);
+                    });
+                    for (let input = first; input < first + 500; ++input) {
+                        if (box.open) {
+                            box.querySelector('button').click();
+                        } else if (input % 500 === 0) {
+                            Slider1.value = 30 + input / 50;
+                            Slider1.dispatchEvent(new PointerEvent('pointerup', { pointerType: 'pen' }));
+                        } else {
+                            cells[input % 97].click();
+                        }
+                        await next();
                     }
-                    await new Promise((done) => setTimeout(done));
-                }
-            });
+                }, from);
+            }
             return reloadKeepsTheGame(page, 'after 3000 more inputs');
         }
         if (cell === 11) // the eleventh click began the game; this is the first shot
