@@ -159,6 +159,11 @@ ear = Ear()
 if KIND == "web":
     for step in ["windowminimize", "windowactivate"]:
         subprocess.run(["xdotool", "search", "--name", "^Le jeux de Torvelle", step], check=True)
+
+    def shown():
+        """the window back on the screen"""
+        return grid["A1"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[0] >= 0
+    wait_for(shown)
     time.sleep(1)  # as the player waits for the window to come back
 if KIND == "web" and CHECK:  # the grid read cell by cell, as a player moving through it hears it
     grid["A1"].queryComponent().grabFocus()
