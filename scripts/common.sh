@@ -103,3 +103,37 @@ torvelle_build() {
         -DTORVELLE_TESTS=ON -DTORVELLE_BENCH=ON "$@"
     cmake --build "$TORVELLE_BUILD" --parallel "$(nproc)"
 }
+
+# The Debian archive this machine's apt uses, for the chroots the scripts make.
+torvelle_mirror() {
+    local mirror
+    mirror=$(sed -n 's|^URIs: *\(http[^ ]*/debian\)/*$|\1|p' /etc/apt/sources.list.d/debian.sources \
+        2>/dev/null | head -n 1)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+# The game as Debian's backports carry it to a stable release: below unstable's and above the
+# release before's (1.0.3~bpo12+1 < 1.0.3~bpo13+1 < 1.0.3), so that upgrading Debian upgrades
+# the game. Adds the entry to the changelog of the sources in DIR for RELEASE, dated the day
+# after the entry it rebuilds, so that the build stays reproducible; unstable's is the
+# changelog's own.
+torvelle_backport() {
+    local dir=$1 release=$2 number log
+    case $release in
+    bookworm) number=12 ;;
+    trixie) number=13 ;;
+    *) return 0 ;;
+    esac
+    log=$dir/debian/changelog
+    # A day after the entry it rebuilds: a new entry must be newer, and the same at every build.
+    local date
+    date=$(date -u -R -d "@$(($(dpkg-parsechangelog -l "$log" -S Timestamp) + 86400))")
+    {
+        printf '%s (%s~bpo%s+1) %s-backports; urgency=medium\n\n  * Rebuild for %s-backports.\n\n -- %s  %s\n\n' \
+            "$(dpkg-parsechangelog -l "$log" -S Source)" "$(dpkg-parsechangelog -l "$log" -S Version)" \
+            "$number" "$release" "$release" "$(dpkg-parsechangelog -l "$log" -S Maintainer)" \
+            "$date"
+        cat "$log"
+    } >"$log.new"
+    mv "$log.new" "$log"
+}
