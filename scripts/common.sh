@@ -6,7 +6,7 @@ TORVELLE_BUILD=${TORVELLE_BUILD:-$TORVELLE_ROOT/build}
 
 # What building and playing the game needs, from Debian 12.
 TORVELLE_GAME_PACKAGES=(
-    cmake g++ make pkg-config
+    cmake g++ make pkgconf
     qt6-base-dev qt6-base-dev-tools qt6-svg-dev libqt6svg6 libgl-dev libxcb1-dev
     qt6-qpa-plugins qt6-wayland qt6-gtk-platformtheme
     fonts-liberation2 fonts-dejavu-core
