@@ -128,9 +128,11 @@ async function wholeGameMatchesTheQtReplay() {
             }
             await reloadKeepsTheGame(page, 'in a second game');
             // An evening's play: the cells in turn, each box's first button, the slider now
-            // and then; then the game in play comes back as it was. In rounds of 500, each
-            // well within a driver's time for one script.
-            for (let from = 0; from < 3000; from += 500) {
+            // and then; then the game in play comes back as it was. In rounds of 100, each
+            // well within a driver's time for one script on a busy machine; fewer in WebKit,
+            // whose driver takes several times as long over each.
+            const evening = engine === 'webkit' ? 600 : 3000;
+            for (let from = 0; from < evening; from += 100) {
                 await page.evaluate(async (first) => {
                     const cells = document.querySelectorAll('.cell');
                     const next = () => new Promise((done) => {
@@ -138,7 +140,7 @@ async function wholeGameMatchesTheQtReplay() {
                         channel.port1.onmessage = done;
                         channel.port2.postMessage(0);
                     });
-                    for (let input = first; input < first + 500; ++input) {
+                    for (let input = first; input < first + 100; ++input) {
                         if (box.open) {
                             box.querySelector('button').click();
                         } else if (input % 500 === 0) {
@@ -151,7 +153,7 @@ async function wholeGameMatchesTheQtReplay() {
                     }
                 }, from);
             }
-            return reloadKeepsTheGame(page, 'after 3000 more inputs');
+            return reloadKeepsTheGame(page, `after ${evening} more inputs`);
         }
         if (cell === 11) // the eleventh click began the game; this is the first shot
             await firstShotIsTold(page);
