@@ -83,7 +83,6 @@ window.torvellePage = (() => {
             // box from there and reads it whole (as a modal dialog would not let it).
             const outside = [$('screen'), $(Dialog)];
             const before = document.activeElement;
-            let holding;
             const answer = (index) => {
                 box.onkeydown = null;
                 box.close();
@@ -122,7 +121,7 @@ window.torvellePage = (() => {
             // a moment later: Orca 48, still on the control the player left as it hears of the
             // box, would lose its place with it, and then say nothing of the box.
             outside.forEach((e) => e.classList.add('held'));
-            holding = setTimeout(() => outside.forEach((e) => { e.inert = true; }), 300);
+            const holding = setTimeout(() => outside.forEach((e) => { e.inert = true; }), 300);
             menuBar.ariaDisabled = 'true'; // no menu while a box holds the page
         });
     }
