@@ -157,6 +157,7 @@ grid = wait_for(cells, 60)
 # Orca 48 tells no news from a page whose window it does not know to be the active one.
 ear = Ear()
 if KIND == "web":
+    ear.next()
     for step in ["windowminimize", "windowactivate"]:
         subprocess.run(["xdotool", "search", "--name", "^Le jeux de Torvelle", step], check=True)
 
@@ -164,7 +165,13 @@ if KIND == "web":
         """the window back on the screen"""
         return grid["A1"].queryComponent().getExtents(pyatspi.DESKTOP_COORDS)[0] >= 0
     wait_for(shown)
-    time.sleep(1)  # as the player waits for the window to come back
+    # The player waits for the window to be back, which Orca tells (the page, or its focus):
+    # a focus moved before would be moved back by the browser as its window comes back.
+    for _ in range(100):
+        if len(spoken()) > ear.heard:
+            break
+        time.sleep(0.1)
+    time.sleep(1)
 if KIND == "web" and CHECK:  # the grid read cell by cell, as a player moving through it hears it
     grid["A1"].queryComponent().grabFocus()
     ear.expect("A1, mer")
