@@ -134,7 +134,9 @@ case $desktop in
 openbox | xfwm4 | mutter | kwin)
     start_x_server
     case $desktop in
-    openbox) manager=(openbox --sm-disable) ;;
+    # Openbox may drop a window mapped while it starts: it names its check window before it
+    # is ready, and says so with its start-up command.
+    openbox) manager=(openbox --sm-disable --startup "touch $scratch/started") ;;
     xfwm4) manager=(xfwm4 --compositor=off --sm-client-disable) ;;
     mutter) manager=(mutter --x11 --replace --sm-disable) ;;
     kwin) manager=(env KWIN_COMPOSE=N kwin_x11 --replace) ;;
@@ -147,6 +149,7 @@ openbox | xfwm4 | mutter | kwin)
     "${manager[@]}" >>"$scratch/desktop.log" 2>&1 &
     pids+=($!)
     wait_for "the window manager" window_manager_named
+    [ "$desktop" != openbox ] || wait_for "openbox's start" test -e "$scratch/started"
     # KWin's Alt+Tab works once its shortcuts are registered with KDE's shortcut daemon.
     [ "$desktop" != kwin ] || wait_for "KWin's shortcuts" kwin_switcher_registered
     ;;
