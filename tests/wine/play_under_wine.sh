@@ -64,9 +64,18 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Torvell
     >/dev/null 2>&1 || fail "the player's own apps do not list the game"
 mkdir "$scratch/game" && cd "$scratch/game"
 printf 'kept' >ordi_jeu # an existing farewell file keeps its contents
-# On a Wine desktop of the screen's size, with the frames Windows draws; the probe looks there.
-wine explorer /desktop=torvelle,1024x768 "$exe" >"$scratch/game.log" 2>&1 &
-coproc PROBE { wine "$probe_exe" 2>/dev/null; }
+# On a Wine desktop of the screen's size, with the frames Windows draws; the probe looks there,
+# started once that desktop is up: started beside it, Wine 10 now and then shows the game on the
+# bare screen, unframed, or not at all.
+start_game() {
+    wine explorer /desktop=torvelle,1024x768 "$exe" >>"$scratch/game.log" 2>&1 &
+    for _ in $(seq 100); do
+        ! xwininfo -name "torvelle - Wine Desktop" >/dev/null 2>&1 || break
+        sleep 0.1
+    done
+    coproc PROBE { wine "$probe_exe" 2>/dev/null; }
+}
+start_game
 ask() { echo "$*" >&"${PROBE[1]}"; IFS= read -r -t 30 reply <&"${PROBE[0]}" || fail "the probe did not answer '$*'"; reply=${reply%$'\r'}; }
 click() { xdotool mousemove "$1" "$2" click 1; }
 field() { cut -f "$1" <<<"$reply"; }
@@ -315,8 +324,7 @@ for colour in "Scrollbar:0 0 0" "ButtonFace:0 0 0" "Window:0 0 0" "WindowText:25
     "ButtonText:255 255 255"; do
     wine reg add 'HKCU\Control Panel\Colors' /v "${colour%%:*}" /d "${colour#*:}" /f >/dev/null 2>&1
 done
-wine explorer /desktop=torvelle,1024x768 "$exe" >>"$scratch/game.log" 2>&1 &
-coproc PROBE { wine "$probe_exe" 2>/dev/null; }
+start_game
 ask form
 expect "main window at 150 %" "$(field 3)" 827x558
 ask board
