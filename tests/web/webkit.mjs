@@ -9,6 +9,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { selectorParts } from './selector.mjs';
+import { waitForFunction as waitFor } from './waiting.mjs';
 
 const keys = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', PageDown: '\uE00F', Tab: '\uE004' };
 const miniBrowser = readdirSync('/usr/lib').filter((d) => d.endsWith('-linux-gnu'))
@@ -129,15 +130,7 @@ function page(handle, context, { call, at, on, fit }) {
         const scale = Math.abs(r.width - e.offsetWidth) < 0.5 ? zoom : 1;
         return { x: r.x * scale, y: r.y * scale, width: r.width * scale, height: r.height * scale };
     }, selectorParts(selector));
-    const waitForFunction = async (fn, arg, { timeout = 30000 } = {}) => {
-        for (const end = Date.now() + timeout; ; await sleep(50)) {
-            const value = await evaluate(fn, arg).catch((error) => (Date.now() < end ? undefined : Promise.reject(error)));
-            if (value)
-                return { jsonValue: async () => value };
-            if (Date.now() > end)
-                throw new Error(`waiting for ${fn} timed out`);
-        }
-    };
+    const waitForFunction = (fn, arg, options) => waitFor(evaluate, fn, arg, options);
     const centre = async (selector) => {
         const box = await boundingBox(selector);
         return box ? [box.x + box.width / 2, box.y + box.height / 2] : Promise.reject(new Error(`no ${selector}`));
