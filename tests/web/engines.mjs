@@ -3,8 +3,7 @@
 // over WebDriver BiDi, both through puppeteer-core; WebKitGTK through WebKitWebDriver (webkit.mjs).
 import puppeteer from 'puppeteer-core';
 import { selectorParts } from './selector.mjs';
-import { waitForFunction } from './waiting.mjs';
-import { webkit } from './webkit.mjs';
+import { polled, webkit } from './webkit.mjs';
 
 // A Playwright selector the test writes, found in a page that knows only CSS.
 async function find(page, selector) {
@@ -25,9 +24,8 @@ function asPlaywright(page, context) {
         context: () => context,
         addInitScript: (script) => page.evaluateOnNewDocument(script),
         // Playwright's order is the function, its argument, then the options.
-        // Polled from here: puppeteer's own waiting task now and then loses its handle in Firefox
-        // ("no such handle") on a busy machine.
-        waitForFunction: (wanted, arg, options) => waitForFunction((fn, a) => page.evaluate(fn, a), wanted, arg, options),
+        // Puppeteer's own waiting task at times loses its handle in Firefox ("no such handle").
+        waitForFunction: (wanted, arg, options) => polled((fn, a) => page.evaluate(fn, a), wanted, arg, options),
         waitForLoadState: () => page.waitForNetworkIdle(),
         setViewportSize: (size) => page.setViewport({ ...page.viewport(), ...size }),
         // Forced colours are beyond puppeteer's own list of features: asked of Chromium directly,

@@ -9,7 +9,6 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { setTimeout as sleep } from 'node:timers/promises';
 import { selectorParts } from './selector.mjs';
-import { waitForFunction as waitFor } from './waiting.mjs';
 
 const keys = { Enter: '\uE007', Escape: '\uE00C', ArrowRight: '\uE014', PageDown: '\uE00F', Tab: '\uE004' };
 const miniBrowser = readdirSync('/usr/lib').filter((d) => d.endsWith('-linux-gnu'))
@@ -101,6 +100,17 @@ async function session(screen, { viewport = { width: 1280, height: 800 }, device
     return context;
 }
 
+// Playwright's waitForFunction, polled through `evaluate`: the function's first true value.
+export async function polled(evaluate, fn, arg, { timeout = 30000 } = {}) {
+    for (const end = Date.now() + timeout; ; await sleep(50)) {
+        const value = await evaluate(fn, arg).catch((error) => (Date.now() < end ? undefined : Promise.reject(error)));
+        if (value)
+            return { jsonValue: async () => value };
+        if (Date.now() > end)
+            throw new Error(`waiting for ${fn} timed out`);
+    }
+}
+
 function page(handle, context, { call, at, on, fit }) {
     const run = async (path, body) => { await on(handle); return call('POST', at(path), body); };
     const evaluate = async (fn, arg) => {
@@ -130,7 +140,7 @@ function page(handle, context, { call, at, on, fit }) {
         const scale = Math.abs(r.width - e.offsetWidth) < 0.5 ? zoom : 1;
         return { x: r.x * scale, y: r.y * scale, width: r.width * scale, height: r.height * scale };
     }, selectorParts(selector));
-    const waitForFunction = (fn, arg, options) => waitFor(evaluate, fn, arg, options);
+    const waitForFunction = (fn, arg, options) => polled(evaluate, fn, arg, options);
     const centre = async (selector) => {
         const box = await boundingBox(selector);
         return box ? [box.x + box.width / 2, box.y + box.height / 2] : Promise.reject(new Error(`no ${selector}`));

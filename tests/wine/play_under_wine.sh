@@ -65,14 +65,10 @@ wine reg query 'HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Torvell
 mkdir "$scratch/game" && cd "$scratch/game"
 printf 'kept' >ordi_jeu # an existing farewell file keeps its contents
 # On a Wine desktop of the screen's size, with the frames Windows draws; the probe looks there,
-# started once that desktop is up: started beside it, Wine 10 now and then shows the game on the
-# bare screen, unframed, or not at all.
+# once it is up (started beside it, Wine 10 at times shows the game unframed, or not at all).
 start_game() {
     wine explorer /desktop=torvelle,1024x768 "$exe" >>"$scratch/game.log" 2>&1 &
-    for _ in $(seq 100); do
-        ! xwininfo -name "torvelle - Wine Desktop" >/dev/null 2>&1 || break
-        sleep 0.1
-    done
+    for _ in $(seq 100); do xwininfo -name "torvelle - Wine Desktop" >/dev/null 2>&1 && break; sleep 0.1; done
     coproc PROBE { wine "$probe_exe" 2>/dev/null; }
 }
 start_game
