@@ -90,6 +90,7 @@ answer_box() {
     [ "$title" != "Torvelle !" ] || record_end
     if [ -n "${2:-}" ]; then xdotool key "$2"; else click ${at[$index]}; fi
     ask nobox
+    [ "$reply" != timeout ] || fail "the box '$text' stayed open after its '$1'"
 }
 # told_matches WHAT CELL RESULT SHOWN-IF-HIT: the words told of a shot agree with the board.
 told_matches() {
