@@ -88,9 +88,16 @@ answer_box() {
     for name in "${names[@]}"; do [ "$name" = "$1" ] && break; index=$((index + 1)); done
     [ "$index" -lt "${#names[@]}" ] || fail "no button '$1' on '$title'"
     [ "$title" != "Torvelle !" ] || record_end
-    if [ -n "${2:-}" ]; then xdotool key "$2"; else click ${at[$index]}; fi
-    ask nobox
-    [ "$reply" != timeout ] || fail "the box '$text' stayed open after its '$1'"
+    # On a loaded machine Wine may map the box after the probe saw it, and the input go to the
+    # window under it: the box, still the same one, is given it again.
+    for _ in 1 2 3; do
+        if [ -n "${2:-}" ]; then xdotool key "$2"; else click ${at[$index]}; fi
+        ask nobox
+        [ "$reply" = timeout ] || return 0
+        ask box
+        [[ $reply == "$title	$text	"* ]] || return 0 # the next box, opened at once
+    done
+    fail "the box '$text' stayed open after its '$1'"
 }
 # told_matches WHAT CELL RESULT SHOWN-IF-HIT: the words told of a shot agree with the board.
 told_matches() {
